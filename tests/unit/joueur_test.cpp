@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 
 namespace {
@@ -18,6 +20,8 @@ struct Cas_Objets {
   const char* contenu;
   Valeur attendu[4];
 };
+
+std::ostream& operator<<(std::ostream& flux, const Cas_Objets& c) { return flux << '"' << c.contenu << '"'; }
 
 class Fichier_Objets : public ::testing::TestWithParam<Cas_Objets> {};
 

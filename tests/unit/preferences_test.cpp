@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 
 namespace {
@@ -44,6 +46,8 @@ struct Cas_Fichier {
   const char* contenu;
   int langue, musique, son;
 };
+
+std::ostream& operator<<(std::ostream& flux, const Cas_Fichier& c) { return flux << '"' << c.contenu << '"'; }
 
 class Preferences_Fichier : public ::testing::TestWithParam<Cas_Fichier> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Cas_Letterbox {
@@ -11,6 +13,8 @@ struct Cas_Letterbox {
   int w, h;
   float gauche, haut, vl, vh;
 };
+
+std::ostream& operator<<(std::ostream& flux, const Cas_Letterbox& c) { return flux << c.largeur << "x" << c.hauteur; }
 
 class Letterbox_Bureau : public ::testing::TestWithParam<Cas_Letterbox> {};
 
