@@ -94,3 +94,39 @@ TEST(Fenetre, BureauLargeBandesGaucheDroite) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Fenetre, ImagesEtPolicesManquantesNArretentPasLeJeu) {
+  X_Virtuel x(1280, 720);
+  ASSERT_TRUE(x.Pret());
+  Arbre_Test arbre;
+  arbre.Detacher("images");
+  arbre.Detacher("fonts");
+  arbre.Supprimer("images/curseur/curseur3.png");
+  arbre.Supprimer("images/Logo/icone.png");
+  arbre.Supprimer("fonts/vikingsquad.ttf");
+  arbre.Supprimer("fonts/Esphimere.otf");
+  Programme_E2E jeu(PROGRAMME_JEU, arbre, x.Affichage());
+  ASSERT_TRUE(jeu.Attendre_Fenetre()) << jeu.Sortie();
+  const std::string sortie = jeu.Sortie();
+  EXPECT_NE(sortie.find(" Impossible de charger l'image ../Vorthalunder/Ressources/images/curseur/curseur3.png"),
+            std::string::npos)
+      << sortie;
+  EXPECT_NE(sortie.find(" Impossible de charger l'image ../Vorthalunder/Ressources/images/Logo/icone.png"),
+            std::string::npos);
+  EXPECT_NE(sortie.find(" Impossible de charger la police ../Vorthalunder/Ressources/fonts/vikingsquad.ttf"),
+            std::string::npos);
+  // The placeholder cursor (a magenta checker) follows the pointer.
+  jeu.Deplacer_Souris(300, 300);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const Capture image = jeu.Capturer();
+  // Raw (300, 300) is (450, 450) in reference pixels, drawn back at (300, 300) on this desktop.
+  EXPECT_GT(Part_Couleur(image, {300, 300, 20, 20}, sfMagenta, 10), 0.2);
+  jeu.Touche("space");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  jeu.Demander_Fermeture();
+  EXPECT_EQ(jeu.Attendre_Fin(), 0) << jeu.Sortie();
+}
+
+}  // namespace
