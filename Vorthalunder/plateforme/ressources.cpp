@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
-#include <set>
 
 namespace {
 
@@ -16,9 +14,6 @@ const char* const tabPolices_Secours[] = {
     "../Vorthalunder/Ressources/fonts/vikingsquad.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
-
-std::mutex mutexRemplacements;
-std::set<const sfTexture*> ensTextures_Remplacement;
 
 sfImage* Image_Damier() {
   sfImage* ptrImage = sfImage_createFromColor(32, 32, sfMagenta);
@@ -71,14 +66,19 @@ sfTexture* Charger_Texture(const char* cChemin) {
   sfImage* ptrImage = Image_Damier();
   ptrTexture = sfTexture_createFromImage(ptrImage, nullptr);
   sfImage_destroy(ptrImage);
-  std::lock_guard<std::mutex> verrou(mutexRemplacements);
-  ensTextures_Remplacement.insert(ptrTexture);
   return ptrTexture;
 }
 
+// Told by its pixels, so that it holds whoever made and destroyed which texture.
 int Texture_De_Remplacement(const sfTexture* ptrTexture) {
-  std::lock_guard<std::mutex> verrou(mutexRemplacements);
-  return ensTextures_Remplacement.count(ptrTexture) ? 1 : 0;
+  const sfVector2u vuTaille = sfTexture_getSize(ptrTexture);
+  if (vuTaille.x != 32 || vuTaille.y != 32) return 0;
+  sfImage* ptrCopie = sfTexture_copyToImage(ptrTexture);
+  sfImage* ptrDamier = Image_Damier();
+  const int bPareil = memcmp(sfImage_getPixelsPtr(ptrCopie), sfImage_getPixelsPtr(ptrDamier), 32 * 32 * 4) == 0;
+  sfImage_destroy(ptrCopie);
+  sfImage_destroy(ptrDamier);
+  return bPareil;
 }
 
 sfImage* Charger_Image(const char* cChemin) {

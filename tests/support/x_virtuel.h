@@ -1,6 +1,7 @@
-// A virtual X display of its own for one test (Xvfb on a free display number), stopped
-// when the object goes. The constructor points this process's DISPLAY at it, so windows
-// the test opens in-process appear there too.
+// A virtual X display of its own for one test (Xvfb on a free display number). The
+// constructor points this process's DISPLAY at it, so windows the test opens in-process
+// appear there too. The server lives until the test process ends: CSFML keeps an X
+// connection open to the last moment, and a server gone before it would fail the exit.
 #pragma once
 #include <string>
 #include <sys/types.h>
@@ -20,3 +21,6 @@ class X_Virtuel {
   std::string m_ancien;
   bool m_avait_ancien = false;
 };
+
+// One display shared by every in-process window of the test program, made on first use.
+X_Virtuel& Ecran_Du_Processus(unsigned largeur = 1920, unsigned hauteur = 1080);
