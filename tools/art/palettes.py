@@ -65,7 +65,7 @@ SKINS = {
              pantalon='#3a3a44', fourrure='#e6e6e0', metal='#6e7682', cuir='#4a3a30',
              bois='#6a4a30', bouclier='#2e2e3a', motif='#e6e6e0', cornes=True,
              motif_bouclier='anneau'),
-        dict(nom='Jarl', peau='#c98e66', cheveux='#30262a', tunique='#9e2a36',
+        dict(nom='Jarl', peau='#d49a70', cheveux='#5a3326', tunique='#9e2a36',
              pantalon='#3b2e2a', fourrure='#4a3e3a', metal='#d9a431', cuir='#5a3424',
              bois='#7a4a2a', bouclier='#d9a431', motif='#9e2a36', cornes=True,
              motif_bouclier='soleil'),

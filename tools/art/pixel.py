@@ -112,6 +112,7 @@ class Toile:
     def __init__(self, pal, w, h):
         self.pal, self.w, self.h = pal, w, h
         self.px = np.zeros((h, w), np.uint8)
+        self.proteges = [pal.noms[n] for n in ('peau1', 'peau2', 'peau3') if n in pal.noms]
 
     def calque(self):
         return Calque(self.pal, self.w, self.h)
@@ -138,7 +139,7 @@ class Toile:
                 a[est & clair] = cl
                 a[est & sombre] = so
         if lisere is not None:
-            bord = dilater(m) & ~m & (self.px > 0)
+            bord = dilater(m) & ~m & (self.px > 0) & ~np.isin(self.px, self.proteges)
             self.px[bord] = self.pal[lisere]
         self.px[m] = a[m]
 
@@ -149,6 +150,7 @@ class Toile:
     def copie(self):
         t = Toile(self.pal, self.w, self.h)
         t.px = self.px.copy()
+        t.proteges = self.proteges
         return t
 
     def decaler(self, dx, dy):
@@ -162,12 +164,30 @@ class Toile:
     def miroir(self):
         self.px = self.px[:, ::-1].copy()
 
-    def tourner(self, degres, centre):
+    def tourner(self, degres, centre, garder_dedans=True):
         """Rotate (counter-clockwise, degrees) about `centre` without
-        interpolation: indices stay indices."""
-        im = Image.fromarray(self.px, 'L')
-        im = im.rotate(degres, resample=Image.NEAREST, center=centre)
-        self.px = np.array(im, dtype=np.uint8)
+        interpolation: indices stay indices.  The picture is rotated on a
+        larger canvas and, if `garder_dedans`, slid back inside the frame."""
+        h, w = self.px.shape
+        grand = np.zeros((h * 3, w * 3), np.uint8)
+        grand[h:2 * h, w:2 * w] = self.px
+        im = Image.fromarray(grand, 'L')
+        im = im.rotate(degres, resample=Image.NEAREST, center=(centre[0] + w, centre[1] + h))
+        grand = np.array(im, dtype=np.uint8)
+        ox, oy = w, h
+        if garder_dedans:
+            ys, xs = np.nonzero(grand)
+            if len(xs):
+                # keep one free pixel all round for the outline
+                if xs.max() >= ox + w - 2:
+                    ox = xs.max() - w + 3
+                if xs.min() <= ox:
+                    ox = xs.min() - 1
+                if ys.max() >= oy + h - 2:
+                    oy = ys.max() - h + 3
+                if ys.min() <= oy:
+                    oy = ys.min() - 1
+        self.px = grand[oy:oy + h, ox:ox + w].copy()
 
     def rgba(self, echelle=1):
         a = self.pal.table()[self.px]
