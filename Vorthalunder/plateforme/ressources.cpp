@@ -96,8 +96,16 @@ sfSoundBuffer* Charger_Buffer_Son(const char* cChemin) {
   if (Chemin_Systeme(cChemin, cSysteme, sizeof cSysteme)) ptrBuffer = sfSoundBuffer_createFromFile(cSysteme);
   if (ptrBuffer != nullptr) return ptrBuffer;
   printf(" Impossible de charger le son %s\n", cChemin);
+  return Creer_Buffer_Silencieux();
+}
+
+sfSoundBuffer* Creer_Buffer_Silencieux() {
   const sfInt16 tabSilence[1] = {0};
   return sfSoundBuffer_createFromSamples(tabSilence, 1, 1, 44100);
+}
+
+sfMusic* Creer_Musique_Silencieuse() {
+  return sfMusic_createFromMemory(Silence().tabOctets, sizeof Silence().tabOctets);
 }
 
 sfMusic* Charger_Musique(const char* cChemin) {
@@ -106,7 +114,7 @@ sfMusic* Charger_Musique(const char* cChemin) {
   if (Chemin_Systeme(cChemin, cSysteme, sizeof cSysteme)) ptrMusique = sfMusic_createFromFile(cSysteme);
   if (ptrMusique != nullptr) return ptrMusique;
   printf(" Impossible de charger la musique %s\n", cChemin);
-  return sfMusic_createFromMemory(Silence().tabOctets, sizeof Silence().tabOctets);
+  return Creer_Musique_Silencieuse();
 }
 
 sfFont* Charger_Police(const char* cChemin) {

@@ -14,6 +14,10 @@ sfMusic* Charger_Musique(const char* cChemin);
 // common system font; the result is null only when none of them can be read.
 sfFont* Charger_Police(const char* cChemin);
 
+// Silent stand-ins the caller owns: a buffer of one zero sample, a music of 0.1 s of silence.
+sfSoundBuffer* Creer_Buffer_Silencieux();
+sfMusic* Creer_Musique_Silencieuse();
+
 // A sound object already bound to its buffer and volume (the buffer stays the caller's).
 sfSound* Creer_Son(const sfSoundBuffer* ptrBuffer, float fVolume);
 

@@ -190,33 +190,6 @@ Vue_Banque Vue_Menu(Menu_Sound* ptrSons) {
   return scVue;
 }
 
-// 0.1 s of silence as a WAV file in memory, behind every music the bank has no file for.
-struct Wav_Silence {
-  unsigned char tabOctets[44 + 2 * 4410];
-  Wav_Silence() {
-    memset(tabOctets, 0, sizeof tabOctets);
-    const uint32_t tabChamps32[][2] = {{4, sizeof tabOctets - 8}, {16, 16}, {24, 44100}, {28, 2 * 44100}, {40, 2 * 4410}};
-    const uint32_t tabChamps16[][2] = {{20, 1}, {22, 1}, {32, 2}, {34, 16}};
-    memcpy(tabOctets, "RIFF", 4);
-    memcpy(tabOctets + 8, "WAVEfmt ", 8);
-    memcpy(tabOctets + 36, "data", 4);
-    for (const auto& c : tabChamps32)
-      for (int i = 0; i < 4; i++) tabOctets[c[0] + i] = static_cast<unsigned char>(c[1] >> (8 * i));
-    for (const auto& c : tabChamps16)
-      for (int i = 0; i < 2; i++) tabOctets[c[0] + i] = static_cast<unsigned char>(c[1] >> (8 * i));
-  }
-};
-
-sfMusic* Musique_Silencieuse() {
-  static const Wav_Silence scSilence;
-  return sfMusic_createFromMemory(scSilence.tabOctets, sizeof scSilence.tabOctets);
-}
-
-sfSoundBuffer* Buffer_Silencieux() {
-  const sfInt16 tabSilence[1] = {0};
-  return sfSoundBuffer_createFromSamples(tabSilence, 1, 1, 44100);
-}
-
 void Construire_Banque(const Systeme* ptrSysteme, const Vue_Banque& scVue, const Fichier_Son* tabFichiers,
                        int iNb_Fichiers) {
   for (int i = 0; i < scVue.iNb_Sons; i++) {
@@ -241,11 +214,11 @@ void Construire_Banque(const Systeme* ptrSysteme, const Vue_Banque& scVue, const
   // A hero or biome without files of its own still gets usable, silent objects.
   for (int i = 0; i < scVue.iNb_Sons; i++) {
     if (*scVue.tabSons[i] != nullptr) continue;
-    *scVue.tabBuffers[i] = Buffer_Silencieux();
+    *scVue.tabBuffers[i] = Creer_Buffer_Silencieux();
     *scVue.tabSons[i] = Creer_Son(*scVue.tabBuffers[i], fVolume_Son);
   }
   for (int i = 0; i < scVue.iNb_Musiques; i++) {
-    if (*scVue.tabMusiques[i] == nullptr) *scVue.tabMusiques[i] = Musique_Silencieuse();
+    if (*scVue.tabMusiques[i] == nullptr) *scVue.tabMusiques[i] = Creer_Musique_Silencieuse();
     sfMusic_setVolume(*scVue.tabMusiques[i], fVolume_Musique);
     sfMusic_setLoop(*scVue.tabMusiques[i], sfTrue);
   }

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "sortie.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,26 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The plans go to /dev/null while the benchmark runs; its report comes after.
-class Sortie_Muette {
- public:
-  Sortie_Muette() {
-    fflush(stdout);
-    m_ancienne = dup(STDOUT_FILENO);
-    const int iNul = open("/dev/null", O_WRONLY);
-    dup2(iNul, STDOUT_FILENO);
-    close(iNul);
-  }
-  ~Sortie_Muette() {
-    fflush(stdout);
-    dup2(m_ancienne, STDOUT_FILENO);
-    close(m_ancienne);
-  }
-
- private:
-  int m_ancienne;
-};
 
 void BM_Generation_Donjon(benchmark::State& state) {
   static Salle_Donjon tabSalles_Donjon[TAILLE_GRILLE_DONJON][TAILLE_GRILLE_DONJON];

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sortie.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,26 +24,6 @@ namespace {
 
 typedef Salle_Donjon Grille[TAILLE_GRILLE_DONJON][TAILLE_GRILLE_DONJON];
 
-// Generation prints long plans: they go to /dev/null while it runs (and only then, so that
-// failure messages still show).
-class Sortie_Muette {
- public:
-  Sortie_Muette() {
-    fflush(stdout);
-    m_ancienne = dup(STDOUT_FILENO);
-    const int iNul = open("/dev/null", O_WRONLY);
-    dup2(iNul, STDOUT_FILENO);
-    close(iNul);
-  }
-  ~Sortie_Muette() {
-    fflush(stdout);
-    dup2(m_ancienne, STDOUT_FILENO);
-    close(m_ancienne);
-  }
-
- private:
-  int m_ancienne;
-};
 
 const int TAILLES[3] = {5, 6, 10};
 const int MIN_SALLES[3] = {10, 15, 30};
@@ -70,6 +52,12 @@ void Generer(Donjon* ptrDonjon, unsigned iGraine, int iNiveau, char bBoss, char 
     bFini = Generation_Donjon(ptrDonjon->tab, &ptrDonjon->scExpedition, &ptrDonjon->scHero, fDeltaTime);
   }
   if (!bFini) ptrDonjon->iAppels = -1;
+}
+
+// One call of Generation_Donjon, its plans left unprinted.
+int Un_Appel(Donjon* ptrDonjon, float fDeltaTime) {
+  Sortie_Muette muette;
+  return Generation_Donjon(ptrDonjon->tab, &ptrDonjon->scExpedition, &ptrDonjon->scHero, fDeltaTime);
 }
 
 int Salle(const Grille& tab, int i, int j) {
@@ -645,11 +633,7 @@ TEST(Salle_Depart, GenerationSansPetiteSalleRecommence) {
   memset(d.get(), 0, sizeof *d);
   d->scHero = Hero_Sans_Salle();
   srand(iGraine);
-  int r;
-  {
-    Sortie_Muette muette;
-    r = Generation_Donjon(d->tab, &d->scExpedition, &d->scHero, 1.0f / 45.0f);
-  }
+  int r = Un_Appel(d.get(), 1.0f / 45.0f);
   EXPECT_EQ(r, 0);
   EXPECT_EQ(d->scHero.viSalle.x, -7);
   EXPECT_FALSE(Petite_Salle(d->tab));
@@ -657,11 +641,7 @@ TEST(Salle_Depart, GenerationSansPetiteSalleRecommence) {
 
   // The next calls grow new layouts and complete the dungeon.
   srand(iGraine);
-  {
-    Sortie_Muette muette;
-    for (int iAppel = 0; iAppel < 50 && r == 0; iAppel++)
-      r = Generation_Donjon(d->tab, &d->scExpedition, &d->scHero, 1.0f / 45.0f);
-  }
+  for (int iAppel = 0; iAppel < 50 && r == 0; iAppel++) r = Un_Appel(d.get(), 1.0f / 45.0f);
   EXPECT_EQ(r, 1);
   EXPECT_EQ(Defaut(*d, 0), "");
 }
@@ -730,11 +710,7 @@ TEST(Budget_Placement, NidImpossibleAbandonneApresLeBudget) {
     memset(d.get(), 0, sizeof *d);
     d->scExpedition.bNid = 1;
     srand(iGraine);
-    int r;
-    {
-      Sortie_Muette muette;
-      r = Generation_Donjon(d->tab, &d->scExpedition, &d->scHero, fDeltaTime);
-    }
+    const int r = Un_Appel(d.get(), fDeltaTime);
     EXPECT_EQ(r, 0) << "frame time " << fDeltaTime;
     EXPECT_EQ(rand(), iApres) << "frame time " << fDeltaTime << ": " << iEssais << " attempts";
   }
@@ -762,11 +738,7 @@ TEST(Budget_Placement, SuccesSurLeDernierEssaiAbandonneQuandMeme) {
   memset(d.get(), 0, sizeof *d);
   d->scExpedition.bNid = 1;
   srand(iGraine);
-  int r;
-  {
-    Sortie_Muette muette;
-    r = Generation_Donjon(d->tab, &d->scExpedition, &d->scHero, fDeltaTime);
-  }
+  const int r = Un_Appel(d.get(), fDeltaTime);
   EXPECT_EQ(r, 0);
 }
 

@@ -6,7 +6,6 @@ from the file's path, so every file is reproduced exactly.
 
     effets.py --ressources Vorthalunder/Ressources [--seulement MOT]
 """
-import argparse
 import os
 import sys
 import zlib
@@ -16,6 +15,7 @@ if __package__ in (None, ''):
 
 import numpy as np
 
+from son import synthe
 from son.synthe import (TE, n_ech, temps, sinus, scie, carre, fm, mtof, env_exp, env_adsr,
                         courbe, fondu, bruit, svf, passe_bas, passe_haut, passe_bande,
                         passe_bande_frequentiel, source_glottale, formants, reverb, normaliser,
@@ -507,12 +507,7 @@ def ecrire(ressources, filtre=None):
 
 
 def main(argv=None):
-    ap = argparse.ArgumentParser(description='Effets sonores.')
-    ap.add_argument('--ressources', default='Vorthalunder/Ressources')
-    ap.add_argument('--seulement', help='ne fabrique que les chemins contenant ce mot')
-    a = ap.parse_args(argv)
-    for p in ecrire(a.ressources, a.seulement):
-        print(p)
+    synthe.lancer('Effets sonores.', ecrire, argv)
 
 
 if __name__ == '__main__':

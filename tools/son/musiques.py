@@ -7,7 +7,6 @@ the start, so the last sample flows into the first when the game loops it.
 
     musiques.py --ressources Vorthalunder/Ressources [--seulement menu]
 """
-import argparse
 import os
 import sys
 
@@ -16,6 +15,7 @@ if __package__ in (None, ''):
 
 import numpy as np
 
+from son import synthe
 from son.synthe import (TE, n_ech, mtof, env_exp, env_adsr, courbe, reponse_reverb, convoluer,
                         passe_bande_frequentiel, filtre_frequentiel, ecrire_ogg, rng)
 
@@ -448,12 +448,7 @@ def ecrire(ressources, filtre=None):
 
 
 def main(argv=None):
-    ap = argparse.ArgumentParser(description='Musiques en boucle.')
-    ap.add_argument('--ressources', default='Vorthalunder/Ressources')
-    ap.add_argument('--seulement', help='ne fabrique que les chemins contenant ce mot')
-    a = ap.parse_args(argv)
-    for p in ecrire(a.ressources, a.seulement):
-        print(p)
+    synthe.lancer('Musiques en boucle.', ecrire, argv)
 
 
 if __name__ == '__main__':

@@ -306,3 +306,15 @@ def ecrire_ogg(chemin, x, serie, qualite=4, te=TE, titre=None):
 def sox(entree, sortie, *effets):
     """Run sox repeatably (-R) without dither (-D)."""
     subprocess.run(['sox', '-R', '-D', entree, sortie] + [str(e) for e in effets], check=True)
+
+
+def lancer(description, ecrire, argv=None):
+    """Command line shared by the sound generators: writes into the resource tree, optionally
+    only the paths that contain a word, and prints what it wrote."""
+    import argparse
+    ap = argparse.ArgumentParser(description=description)
+    ap.add_argument('--ressources', default='Vorthalunder/Ressources')
+    ap.add_argument('--seulement', help='ne fabrique que les chemins contenant ce mot')
+    a = ap.parse_args(argv)
+    for p in ecrire(a.ressources, a.seulement):
+        print(p)

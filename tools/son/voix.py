@@ -9,7 +9,6 @@
 
     voix.py --ressources Vorthalunder/Ressources [--seulement zelbe]
 """
-import argparse
 import os
 import subprocess
 import sys
@@ -20,6 +19,7 @@ if __package__ in (None, ''):
 
 import numpy as np
 
+from son import synthe
 from son.synthe import (TE, n_ech, mtof, courbe, fondu, normaliser, reverb, rng, lire_wav,
                         ecrire_wav, ecrire_ogg, sox, passe_bande_frequentiel)
 from son import musiques
@@ -185,12 +185,7 @@ def ecrire(ressources, filtre=None):
 
 
 def main(argv=None):
-    ap = argparse.ArgumentParser(description='Voix et narration.')
-    ap.add_argument('--ressources', default='Vorthalunder/Ressources')
-    ap.add_argument('--seulement', help='ne fabrique que les chemins contenant ce mot')
-    a = ap.parse_args(argv)
-    for p in ecrire(a.ressources, a.seulement):
-        print(p)
+    synthe.lancer('Voix et narration.', ecrire, argv)
 
 
 if __name__ == '__main__':
