@@ -5,7 +5,7 @@
 #   tools/installer_dependances.sh generateurs  also regenerate the pictures and sounds
 set -euo pipefail
 
-paquets_jeu=(cmake ninja-build g++ libcsfml-dev)
+paquets_jeu=(cmake ninja-build g++ libcsfml-dev libgl1-mesa-dri)
 paquets_tests=(libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool)
 paquets_generateurs=(python3 python3-pil python3-numpy sox libsox-fmt-all espeak-ng vorbis-tools)
 
