@@ -2,6 +2,7 @@
 
 #include "plateforme/texte.h"
 #include "shell/boucle.h"
+#include "shell/formes.h"
 
 void Ecran_Provisoire(Systeme* ptrSysteme, const char* cNom, int iPhase_Suivante, char bFermer_Sur_Demande) {
   const int iPhase = ptrSysteme->iPhase_De_Jeu;
@@ -9,8 +10,7 @@ void Ecran_Provisoire(Systeme* ptrSysteme, const char* cNom, int iPhase_Suivante
   if (ptrSysteme->ptrPolice_Titre != nullptr) sfText_setFont(ptrTitre, ptrSysteme->ptrPolice_Titre);
   sfText_setCharacterSize(ptrTitre, 90);
   Definir_Texte(ptrTitre, cNom);
-  const sfFloatRect floatRect_Titre = sfText_getLocalBounds(ptrTitre);
-  sfText_setOrigin(ptrTitre, sfVector2f{floatRect_Titre.width / 2.f, floatRect_Titre.height / 2.f});
+  Centrer_Origine_Texte(ptrTitre);
   sfText_setPosition(ptrTitre, sfVector2f{960.f, 500.f});
 
   sfRectangleShape* rectFond = sfRectangleShape_create();

@@ -1,3 +1,4 @@
+#include "shell/boucle.h"
 #include "shell/phases.h"
 
 #include <cstdio>
@@ -21,7 +22,7 @@ int main() {
   const Fonction_Phase ptrPhases_De_Jeu[6] = {Phase_Lancement_Jeu, Phase_Menu, Phase_Gestion,
                                               Phase_Donjon,        Phase_Tuto, Phase_Quitter};
 
-  while (sfRenderWindow_isOpen(scSysteme.ptrFenetre)) {
+  while (Fenetre_Ouverte(&scSysteme)) {
     const int iPhase = scSysteme.iPhase_De_Jeu;
     if (iPhase < PHASE_LANCEMENT_JEU || iPhase > PHASE_QUITTER) break;
     ptrPhases_De_Jeu[iPhase](&scSysteme, &scJoueur);
